@@ -30,7 +30,7 @@ std::vector<const void*>* find_addresses(const InstanceId& id, int dataNumber) {
     return instance != nullptr ? element_at(instance->addresses, dataNumber) : nullptr;
 }
 
-void follow_activity(const InstanceId& id, ObjectType objectType, HookTag tag, int objectNumber) {
+[[gnu::noinline]] void follow_activity(const InstanceId& id, ObjectType objectType, HookTag tag, int objectNumber) {
     RegisteredInstance* instance = find_instance(id);
     if (instance == nullptr || theDebugger.hookSuppressions > 0) {
         return;
@@ -93,7 +93,9 @@ int handle_debug_api_command(const MexCall& call) {
 
 int debug_hook(const InstanceId& id, ObjectType ownerType, ObjectType objectType, HookTag tag, int objectNumber,
                int event, int reserved1, int reserved2, double time, int value) {
-    trace(__func__, &id, ownerType, objectType, tag, objectNumber, event, reserved1, reserved2, time, value);
+    if (tracing) [[unlikely]] {
+        return traced<debug_hook>(__func__, id, ownerType, objectType, tag, objectNumber, event, reserved1, reserved2, time, value);
+    }
     theDebugger.time = time;
     if (objectType == STATE_OBJECT ? tag == TAG_STATE_ACTIVATE || tag == TAG_STATE_DEACTIVATE
                                    : objectType == CHART_OBJECT && tag == TAG_CHART_ACTIVATE) {
@@ -103,27 +105,29 @@ int debug_hook(const InstanceId& id, ObjectType ownerType, ObjectType objectType
 }
 
 void debug_eml_line(const InstanceId& id, int stateNumber, int event, int line, double time, int reserved) {
-    trace(__func__, &id, stateNumber, event, line, time, reserved);
+    trace(__func__, id, stateNumber, event, line, time, reserved);
 }
 
 double coverage_note_data_value(const InstanceId& id, int dataNumber, double value) {
-    trace(__func__, &id, dataNumber, value);
+    trace(__func__, id, dataNumber, value);
     return value;
 }
 
 int coverage_note_decision(const InstanceId& id, ObjectType objectType, int objectNumber, DecisionKind kind,
                            int value) {
-    trace(__func__, &id, objectType, objectNumber, kind, value);
+    trace(__func__, id, objectType, objectNumber, kind, value);
     return value;
 }
 
 int coverage_note_eml(const InstanceId& id, ScriptPoint kind, int stateNumber, int index, int outcome) {
-    trace(__func__, &id, kind, stateNumber, index, outcome);
+    trace(__func__, id, kind, stateNumber, index, outcome);
     return outcome;
 }
 
 void debug_scope_enter(int symbolCount, int reserved) {
-    trace(__func__, symbolCount, reserved);
+    if (tracing) [[unlikely]] {
+        return traced<debug_scope_enter>(__func__, symbolCount, reserved);
+    }
     if (!theDebugger.on) {
         return;
     }
@@ -135,7 +139,9 @@ void debug_scope_enter(int symbolCount, int reserved) {
 }
 
 void debug_scope_add_symbol(const char* name, const void* address, ValueReader reader) {
-    trace(__func__, name, address, reader);
+    if (tracing) [[unlikely]] {
+        return traced<debug_scope_add_symbol>(__func__, name, address, reader);
+    }
     if (theDebugger.symbolCount == theDebugger.symbolLimit) {
         stop_unpaired("a symbol was added that no scope announced");
         return;
@@ -155,14 +161,18 @@ void debug_scope_leave() {
 }
 
 void debug_push_data_address(const InstanceId& id, int dataNumber, const void* address) {
-    trace(__func__, &id, dataNumber, address);
+    if (tracing) [[unlikely]] {
+        return traced<debug_push_data_address>(__func__, id, dataNumber, address);
+    }
     if (std::vector<const void*>* addresses = find_addresses(id, dataNumber)) {
         addresses->push_back(address);
     }
 }
 
 void debug_pop_data_address(const InstanceId& id, int dataNumber) {
-    trace(__func__, &id, dataNumber);
+    if (tracing) [[unlikely]] {
+        return traced<debug_pop_data_address>(__func__, id, dataNumber);
+    }
     if (std::vector<const void*>* addresses = find_addresses(id, dataNumber)) {
         if (addresses->empty()) {
             stop_unpaired("an address was popped that was not pushed");
@@ -173,7 +183,9 @@ void debug_pop_data_address(const InstanceId& id, int dataNumber) {
 }
 
 std::int32_t debug_check_integer(const InstanceId& id, const char* name, double value) {
-    trace(__func__, &id, name, value);
+    if (tracing) [[unlikely]] {
+        return traced<debug_check_integer>(__func__, id, name, value);
+    }
     const auto truncated = truncate_to<std::int32_t>(value);
     // A whole number that is merely too large is still an integer.
     if (truncated != value && std::trunc(value) != value) {
@@ -184,7 +196,9 @@ std::int32_t debug_check_integer(const InstanceId& id, const char* name, double 
 
 std::int32_t debug_check_index(const InstanceId& id, const char* name, std::int32_t index, int first, int last,
                                int dimension, int reserved) {
-    trace(__func__, &id, name, index, first, last, dimension, reserved);
+    if (tracing) [[unlikely]] {
+        return traced<debug_check_index>(__func__, id, name, index, first, last, dimension, reserved);
+    }
     if ((index < first || index > last) && theDebugger.on) {
         report(ARRAY_BOUNDS);
         raise_error(OUT_OF_BOUNDS_MESSAGE);
@@ -193,7 +207,9 @@ std::int32_t debug_check_index(const InstanceId& id, const char* name, std::int3
 }
 
 void debug_check_state_consistency(const InstanceId& id) {
-    trace(__func__, &id);
+    if (tracing) [[unlikely]] {
+        return traced<debug_check_state_consistency>(__func__, id);
+    }
     if (RegisteredInstance* instance = find_instance(id)) {
         for (const Family& family : theDebugger.charts[id.chartNumber].families) {
             if (!is_consistent(family, *instance)) {
@@ -223,7 +239,7 @@ void debug_release_hooks() {
 }
 
 void debug_report_transition_conflict(const InstanceId& id, std::span<const int> transitions) {
-    trace(__func__, &id, transitions, transitions.size());
+    trace(__func__, id, transitions, transitions.size());
     report(TRANSITION_CONFLICT);
 }
 
@@ -241,11 +257,11 @@ void debug_set_animation_flag(bool on) {
 
 // There is no drawing in which to select them.
 void debug_select_active_objects(const InstanceId& id) {
-    trace(__func__, &id);
+    trace(__func__, id);
 }
 
 void debug_reset_instance_animation(const InstanceId& id) {
-    trace(__func__, &id);
+    trace(__func__, id);
     if (RegisteredInstance* instance = find_instance(id)) {
         instance->active = false;
         std::ranges::fill(instance->activeStates, 0);

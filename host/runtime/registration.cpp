@@ -31,8 +31,8 @@ std::vector<std::string>* records_of(ChartId id) {
     return chart != nullptr ? &chart->description : nullptr;
 }
 
-std::vector<std::string>* records_of(const InstanceId* id) {
-    RegisteredInstance* instance = find_instance(*id);
+std::vector<std::string>* records_of(const InstanceId& id) {
+    RegisteredInstance* instance = find_instance(id);
     return instance != nullptr ? &instance->coverage : nullptr;
 }
 
@@ -177,43 +177,43 @@ void debug_set_transition_statements(ChartId id, int transition, const Transitio
 }
 
 void coverage_register_chart(const InstanceId& id, int substates, bool onDuring, Reserved<2> reserved) {
-    keep(__func__, &id, substates, onDuring, reserved);
+    keep(__func__, id, substates, onDuring, reserved);
 }
 
 void coverage_register_state(const InstanceId& id, int state, int substates, bool onDuring, bool onExit,
                              Reserved<4> reserved) {
-    keep(__func__, &id, state, substates, onDuring, onExit, reserved);
+    keep(__func__, id, state, substates, onDuring, onExit, reserved);
 }
 
 void coverage_register_transition(const InstanceId& id, int transition, const LabelPieces& conditions, List postfix) {
-    keep(__func__, &id, transition, conditions.count, conditions.starts, conditions.ends, postfix.size(), postfix);
+    keep(__func__, id, transition, conditions.count, conditions.starts, conditions.ends, postfix.size(), postfix);
 }
 
 void coverage_register_eml(const InstanceId& id, int state, const ScriptCounts& counts) {
-    keep(__func__, &id, state, counts.functions, counts.ifs, counts.switches, counts.reserved, counts.conditions,
+    keep(__func__, id, state, counts.functions, counts.ifs, counts.switches, counts.reserved, counts.conditions,
          counts.mcdcDecisions);
 }
 
 void coverage_register_eml_function(const InstanceId& id, int state, int index, const char* name,
                                     const ScriptText& text) {
-    keep(__func__, &id, state, index, name, text.start, text.headerEnd, text.end);
+    keep(__func__, id, state, index, name, text.start, text.headerEnd, text.end);
 }
 
 void coverage_register_eml_if(const InstanceId& id, int state, int index, const IfPoint& point) {
-    keep(__func__, &id, state, index, point.start, point.conditionEnd, point.elseStart, point.end);
+    keep(__func__, id, state, index, point.start, point.conditionEnd, point.elseStart, point.end);
 }
 
 void coverage_register_eml_mcdc(const InstanceId& id, int state, int index, const McdcPoint& point) {
-    keep(__func__, &id, state, index, point.start, point.end, point.conditionStarts.size(), point.firstCondition,
+    keep(__func__, id, state, index, point.start, point.end, point.conditionStarts.size(), point.firstCondition,
          List(point.conditionStarts), List(point.conditionEnds), point.postfix.size(), List(point.postfix));
 }
 
 void coverage_register_eml_switch(const InstanceId& id, int state, int index, const SwitchPoint& point) {
-    keep(__func__, &id, state, index, point.start, point.expressionEnd, point.end, point.caseStarts.size(),
+    keep(__func__, id, state, index, point.start, point.expressionEnd, point.end, point.caseStarts.size(),
          List(point.caseStarts), List(point.caseEnds));
 }
 
 void debug_size_transition_coverage(const InstanceId& id, int transition, const TransitionLabel& label) {
-    keep(__func__, &id, transition, label.triggers.count, label.guards.count, label.conditionActions.count,
+    keep(__func__, id, transition, label.triggers.count, label.guards.count, label.conditionActions.count,
          label.transitionActions.count);
 }

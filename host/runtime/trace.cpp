@@ -66,9 +66,9 @@ void append_value(std::string& line, ChartId id) {
     append_value(line, id.chartNumber);
 }
 
-void append_value(std::string& line, const InstanceId* id) {
-    append_value(line, ChartId{id->machineNumber, id->chartNumber});
-    append_value(line, id->instanceNumber);
+void append_value(std::string& line, InstanceId id) {
+    append_value(line, ChartId{id.machineNumber, id.chartNumber});
+    append_value(line, id.instanceNumber);
 }
 
 }  // namespace host

@@ -6,6 +6,7 @@
 #include <span>
 #include <string>
 #include <type_traits>
+#include <utility>
 
 #include "platform/debugger.h"
 
@@ -23,7 +24,7 @@ void append_value(std::string& line, const void* address);
 void append_value(std::string& line, ValueReader reader);
 void append_value(std::string& line, std::span<const int> list);
 void append_value(std::string& line, ChartId id);
-void append_value(std::string& line, const InstanceId* id);
+void append_value(std::string& line, InstanceId id);
 
 template <typename Whole>
 requires std::integral<Whole> || std::is_enum_v<Whole>
@@ -52,10 +53,22 @@ template <typename... Values>
 }
 
 template <typename... Values>
-void trace(const char* operation, Values... values) {
+void trace(const char* operation, const Values&... values) {
     if (tracing) [[unlikely]] {
         write_trace(operation, values...);
     }
+}
+
+// The same for an operation that goes on to use its values, which would otherwise have to save them across the
+// trace on every call. It says `if (tracing) return traced<itself>(...)`, and is called again once it is written.
+template <auto operation, typename... Values>
+[[gnu::cold, gnu::noinline]] auto traced(const char* name, Values... values) {
+    write_trace(name, values...);
+    struct Pause {
+        bool was = std::exchange(tracing, false);
+        ~Pause() { tracing = was; }
+    } const pause;
+    return operation(values...);
 }
 
 }  // namespace host

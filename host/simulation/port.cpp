@@ -13,10 +13,14 @@ std::size_t elements_of(const mxArray& size) {
 
 }  // namespace
 
-Port::Port(const mxArray& ports, std::size_t index)
-    : single(field_of(field_of(ports, "type", index), "base").real.at(0) == BASE_TYPE_SINGLE),
-      complex(field_of(ports, "complexity", index).real.at(0) != 0),
-      storage(elements_of(field_of(ports, "size", index)) * (complex ? 2 : 1)) {}
+Port::Port(const mxArray& ports, std::size_t index) : complex(field_of(ports, "complexity", index).real.at(0) != 0) {
+    const std::size_t numbers = elements_of(field_of(ports, "size", index)) * (complex ? 2 : 1);
+    if (field_of(field_of(ports, "type", index), "base").real.at(0) == BASE_TYPE_SINGLE) {
+        singles.resize(numbers);
+    } else {
+        doubles.resize(numbers);
+    }
+}
 
 std::string Port::label(std::size_t index) const {
     const std::size_t parts = complex ? 2 : 1;

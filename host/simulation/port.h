@@ -1,7 +1,6 @@
 #pragma once
 
 #include <cstddef>
-#include <cstring>
 #include <string>
 #include <vector>
 
@@ -17,34 +16,26 @@ public:
 
     std::string name;  // known once the block has registered with the debugger
 
-    std::size_t width() const { return storage.size(); }
-    void* buffer() { return storage.data(); }
+    std::size_t width() const { return singles.size() + doubles.size(); }
+    void* buffer() { return singles.empty() ? static_cast<void*>(doubles.data()) : singles.data(); }
 
-    double get(std::size_t index = 0) const {
-        if (!single) {
-            return storage[index];
-        }
-        float value = 0;
-        std::memcpy(&value, reinterpret_cast<const std::byte*>(storage.data()) + index * sizeof value, sizeof value);
-        return value;
-    }
+    double get(std::size_t index = 0) const { return singles.empty() ? doubles[index] : singles[index]; }
 
     void set(double value, std::size_t index = 0) {
-        if (!single) {
-            storage[index] = value;
-            return;
+        if (singles.empty()) {
+            doubles[index] = value;
+        } else {
+            singles[index] = static_cast<float>(value);
         }
-        const auto narrowed = static_cast<float>(value);
-        std::memcpy(reinterpret_cast<std::byte*>(storage.data()) + index * sizeof narrowed, &narrowed, sizeof narrowed);
     }
 
     // What one of the numbers is called: "threshold", "CCvector[3]", "signal.re", "preamble[63].im".
     std::string label(std::size_t index) const;
 
 private:
-    bool single;
     bool complex;
-    std::vector<double> storage;
+    std::vector<float> singles;  // one of the two is empty
+    std::vector<double> doubles;
 };
 
 }  // namespace host

@@ -3,6 +3,7 @@
 
 #include <array>
 #include <cstring>
+#include <span>
 #include <tuple>
 #include <type_traits>
 #include <utility>
@@ -13,29 +14,38 @@
 
 namespace tarnwick::blocks {
 
-// A kernel's parameters are its variables: inputs, outputs, temporaries.
-template <typename... Parameters>
-std::tuple<std::remove_cvref_t<Parameters>...> variables_of(void (*kernel)(const Script&, Parameters...));
-
-template <typename Real>
-double load(const void* buffer) {
-    Real value{};
-    std::memcpy(&value, buffer, sizeof value);
-    return value;
+template <typename Value>
+const Value& value_in(const void* buffer) {
+    return *static_cast<const Value*>(buffer);
 }
 
 // Only real scalars have a signal range. An output still holds the previous step's value.
 inline void note_signal_range(const Reporter& report, const Datum& datum, const void* buffer) {
-    const CLayout& layout = datum.valueClass->layout;
-    if (!layout.complex && layout.dimensions.empty()) {
-        report.signal_range(datum.number, layout.type == MX_TYPE_SINGLE ? load<float>(buffer) : load<double>(buffer));
+    if (datum.valueClass == &DOUBLE) {
+        report.signal_range(datum.number, value_in<double>(buffer));
+    } else if (datum.valueClass == &SINGLE) {
+        report.signal_range(datum.number, value_in<float>(buffer));
     }
+}
+
+template <typename Value>
+const Value& initial_value(const Datum& datum, std::span<void* const> buffers) {
+    static constexpr Value ZERO{};
+    return datum.scope == Scope::input ? value_in<Value>(buffers[static_cast<std::size_t>(datum.number)]) : ZERO;
+}
+
+// A kernel's parameters are its variables. Inputs start as copies of their ports, all others as zero.
+template <const Function& function, typename... Parameters>
+auto initial_variables(void (* /*kernel*/)(const Script&, Parameters...), std::span<void* const> buffers) {
+    return [&]<std::size_t... index>(std::index_sequence<index...>) {
+        return std::tuple{initial_value<std::remove_cvref_t<Parameters>>(VARIABLES<function>[index], buffers)...};
+    }(std::index_sequence_for<Parameters...>());
 }
 
 // Flattened, so that each kind's table of data dissolves into straight code.
 template <const Function& function, auto eML_blk_kernel>
 [[gnu::flatten]] void cN_tarnwick_gateway(const Chart& chart) {
-    std::array<void*, function.data.size()> buffers{};
+    std::array<void*, function.data.size()> buffers{};  // by data number
     const auto buffer = [&](const Datum& datum) -> void*& { return buffers[static_cast<std::size_t>(datum.number)]; };
 #pragma GCC unroll 8
     for (const Datum& datum : function.data) {
@@ -52,12 +62,7 @@ template <const Function& function, auto eML_blk_kernel>
 
     const std::uint8_t callersEvent = std::exchange(currentEvent, NO_EVENT);
     report.chart(TAG_CHART_STEP_ENTER);
-    decltype(variables_of(eML_blk_kernel)) values{};
-    for_each_variable<function>(values, [&](const Datum& datum, auto& value) {
-        if (datum.scope == Scope::input) {
-            std::memcpy(&value, buffer(datum), sizeof value);
-        }
-    });
+    auto values = initial_variables<function>(eML_blk_kernel, buffers);
     run_script<function>(report.id, values, [&](const Script& script) {
         std::apply([&](auto&... value) { eML_blk_kernel(script, value...); }, values);
     });
