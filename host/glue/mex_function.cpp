@@ -120,7 +120,7 @@ void outputs(HostBlock& block) {
 }
 
 void derivatives(HostBlock& block) {
-    table_of(block);
+    table_of(block);  // a block that is not running refuses this method too
     if (block.derivativesMethod != nullptr) {
         block.derivativesMethod(block);
     }

@@ -11,7 +11,8 @@ public:
     explicit Counters(Block& chart)
         : control{chart.input("ctrl_counter"), &chart.output("reset"), nullptr},
           global{chart.input("global_counter"), nullptr, nullptr},
-          data{chart.input("data_counter"), &chart.output("reset_data_counterCB"), &chart.output("enable_data_counterCB")},
+          data{chart.input("data_counter"), &chart.output("reset_data_counterCB"),
+               &chart.output("enable_data_counterCB")},
           pilot{chart.input("pilot_counter"), &chart.output("reset_pilot_counterCB"),
                 &chart.output("enable_pilot_counterCB")} {}
 

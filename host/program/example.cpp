@@ -96,9 +96,7 @@ public:
         simulation.terminate();
     }
 
-    bool found_what_was_planted() const {
-        return foundOffset == TIMING_OFFSET && !sent.empty() && recovered == sent;
-    }
+    bool found_what_was_planted() const { return foundOffset == TIMING_OFFSET && !sent.empty() && recovered == sent; }
 
     void print(std::ostream& out) {
         out << "One burst through all " << simulation.blocks().size() << " blocks.\n\nPhases of chart 1, by step:\n";

@@ -10,12 +10,16 @@ namespace host {
 namespace fs = std::filesystem;
 
 void Output::open() {
-    if (stream == &file) {
-        file.open(path, std::ios::binary | std::ios::app);
-        if (!file) {
-            throw BadUse("cannot open " + name + " for writing: " + std::strerror(errno));
-        }
+    if (stream != &file) {
+        return;
     }
+    std::error_code unreachable;  // then opening fails, and says why
+    const bool existed = fs::exists(fs::symlink_status(path, unreachable));
+    file.open(path, std::ios::binary | std::ios::app);
+    if (!file) {
+        throw BadUse("cannot open " + name + " for writing: " + std::strerror(errno));
+    }
+    created = !existed;
 }
 
 void Output::begin() {
@@ -36,15 +40,15 @@ void Output::write_line(std::string_view line) {
 }
 
 void Output::finish() {
-    if (!begun) {
-        return;
-    }
     stream->flush();
     if (file.is_open()) {
         file.close();
     }
-    if (!good()) {
+    if (begun && !good()) {
         throw BadUse("cannot write to " + name);
+    }
+    if (!begun && created) {
+        fs::remove(path);
     }
 }
 

@@ -23,11 +23,12 @@ public:
     void begin();  // empties the file
     void write_line(std::string_view line);
     bool good() const { return static_cast<bool>(*stream); }
-    void finish();  // throws if any write has failed
+    void finish();  // throws if any write has failed; before `begin`, takes back what `open` created
 
 private:
     std::ofstream file;
     std::ostream* stream = &file;
+    bool created = false;
     bool begun = false;
     std::string heldBack;
 };

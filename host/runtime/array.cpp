@@ -35,9 +35,9 @@ mxArray struct_of(const std::vector<std::pair<std::string, mxArray>>& fields) {
 }
 
 const char* class_name(const mxArray& array) {
-    static constexpr std::array NAMES{"unset", "cell",   "struct", "block request", "logical", "char",
-                                      "double", "single", "int8",   "uint8",         "int16",   "uint16",
-                                      "int32", "uint32", "int64",  "uint64",        "fixed point"};
+    static constexpr std::array NAMES{"unset",  "cell",   "struct", "block request", "logical",    "char",
+                                      "double", "single", "int8",   "uint8",         "int16",      "uint16",
+                                      "int32",  "uint32", "int64",  "uint64",        "fixed point"};
     static_assert(NAMES.size() == static_cast<std::size_t>(ArrayClass::fixed_point) + 1);
     return NAMES.at(static_cast<std::size_t>(array.arrayClass));
 }

@@ -52,7 +52,8 @@ std::vector<std::string> symbols_of(const mxArray& answer) {
     std::vector<std::string> symbols;
     for (const char* field : {"functions", "defines"}) {
         const mxArray* cells = find_field(answer, field);
-        if (cells == nullptr || cells->arrayClass != ArrayClass::cell || !std::ranges::all_of(cells->children, is_text)) {
+        if (cells == nullptr || cells->arrayClass != ArrayClass::cell ||
+            !std::ranges::all_of(cells->children, is_text)) {
             fail_query();
         }
         std::ranges::transform(cells->children, std::back_inserter(symbols), text_of);

@@ -66,7 +66,8 @@ mxArray read_datum(const InstanceId& id, int dataNumber) {
     if (datum.reader != nullptr) {
         return from_heap(Array(datum.reader(find_instance(id)->readerInstance, addresses->back())));
     }
-    return from_heap(mx_from_c_data(datum.name.c_str(), addresses->back(), {datum.type, datum.complex, datum.dimensions}));
+    return from_heap(
+        mx_from_c_data(datum.name.c_str(), addresses->back(), {datum.type, datum.complex, datum.dimensions}));
 }
 
 mxArray read_symbol(std::string_view name) {
@@ -94,7 +95,8 @@ int handle_debug_api_command(const MexCall& call) {
 int debug_hook(const InstanceId& id, ObjectType ownerType, ObjectType objectType, HookTag tag, int objectNumber,
                int event, int reserved1, int reserved2, double time, int value) {
     if (tracing) [[unlikely]] {
-        return traced<debug_hook>(__func__, id, ownerType, objectType, tag, objectNumber, event, reserved1, reserved2, time, value);
+        return traced<debug_hook>(__func__, id, ownerType, objectType, tag, objectNumber, event, reserved1, reserved2,
+                                  time, value);
     }
     theDebugger.time = time;
     if (objectType == STATE_OBJECT ? tag == TAG_STATE_ACTIVATE || tag == TAG_STATE_DEACTIVATE

@@ -88,10 +88,8 @@ struct Debugger {
     std::vector<RegisteredChart> charts;
 
     // By kind. They outlast `debug_terminate`, until debugging is turned on again.
-    std::array<Report, 4> reports{{{"array_bounds_error"},
-                                   {"non_integer_error"},
-                                   {"state_inconsistency_error"},
-                                   {"transition_conflict_error"}}};
+    std::array<Report, 4> reports{
+        {{"array_bounds_error"}, {"non_integer_error"}, {"state_inconsistency_error"}, {"transition_conflict_error"}}};
 };
 
 PLATFORM_API Debugger& debugger();

@@ -44,7 +44,9 @@ std::string registered_name(const void* address) {
 }  // namespace
 
 Block::Block(MexFunction entry, HostBlock& root, double chartFileNumber)
-    : chartNumber(chartFileNumber), mexFunction(entry), request{.arrayClass = ArrayClass::block_request, .request = {&record}} {
+    : chartNumber(chartFileNumber),
+      mexFunction(entry),
+      request{.arrayClass = ArrayClass::block_request, .request = {&record}} {
     const mxArray info = call_command(entry, {text("get_autoinheritance_info"), scalar(chartFileNumber)});
     inputs = ports_of(info, "inputs");
     outputs = ports_of(info, "outputs");

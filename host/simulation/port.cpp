@@ -1,11 +1,10 @@
 #include "host/simulation/port.h"
 
+#include "platform/block.h"
 #include "platform/numbers.h"
 
 namespace host {
 namespace {
-
-constexpr double BASE_TYPE_SINGLE = 9;
 
 std::size_t elements_of(const mxArray& size) {
     return static_cast<std::size_t>(truncate_to<int>(size.real.at(0) * size.real.at(1)));

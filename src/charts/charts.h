@@ -22,7 +22,8 @@ inline constexpr std::size_t CHART_COUNT = CHART_FILE_NUMBERS.size();
 
 // `CHART_COUNT` for a number that names no chart.
 constexpr std::size_t position_of(std::uint32_t chartFileNumber) {
-    return static_cast<std::size_t>(std::ranges::find(CHART_FILE_NUMBERS, chartFileNumber) - CHART_FILE_NUMBERS.begin());
+    return static_cast<std::size_t>(std::ranges::find(CHART_FILE_NUMBERS, chartFileNumber) -
+                                    CHART_FILE_NUMBERS.begin());
 }
 
 inline constinit std::array<FunctionBlockData, CHART_COUNT - 1> functionBlockData;

@@ -8,9 +8,6 @@
 namespace tarnwick {
 namespace {
 
-constexpr double BASE_TYPE_SINGLE = 9;
-constexpr double BASE_TYPE_DOUBLE = 10;
-
 Array port_size(const CLayout& layout) {
     Array size(mxCreateDoubleMatrix(1, 2));
     mxGetPr(size.get())[0] = layout.rows();
@@ -60,7 +57,8 @@ int tarnwick_get_autoinheritance_info(const MexCall& call) {
         return 0;
     }
     const Chart* chart = chart_argument(call, 1);
-    call.plhs[0] = chart != nullptr ? cN_tarnwick_get_autoinheritance_info(*chart).release() : mxCreateDoubleMatrix(0, 0);
+    call.plhs[0] =
+        chart != nullptr ? cN_tarnwick_get_autoinheritance_info(*chart).release() : mxCreateDoubleMatrix(0, 0);
     return 1;
 }
 

@@ -198,9 +198,9 @@ void cN_tarnwick_register_with_debugger(const Chart& chart, HostBlock& block, bo
     const ChartCounts counts{.states = size_of(kind.states) + size_of(kind.functions),
                              .transitions = size_of(kind.transitions),
                              .data = size_of(kind.data)};
-    const bool known = debug_register_chart_instance(machineNumber, chart.chartFileNumber, counts,
-                                                     &chart.record.chartNumber, &chart.record.instanceNumber,
-                                                     block.path.c_str(), &block) != 0;
+    const bool known =
+        debug_register_chart_instance(machineNumber, chart.chartFileNumber, counts, &chart.record.chartNumber,
+                                      &chart.record.instanceNumber, block.path.c_str(), &block) != 0;
     const InstanceId id = instance_id(chart);
     if (!known) {
         describe_chart({id.machineNumber, id.chartNumber}, kind);

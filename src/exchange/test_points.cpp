@@ -51,7 +51,8 @@ constexpr auto testPointSignals = [] {
     std::array<TestPointSignal, TEST_POINT_COUNT> signals{};
     for (std::uint32_t index = 0; index < signals.size(); ++index) {
         const TestPoint& point = TEST_POINTS[index];
-        signals[index] = {.addressIndex = index, .path = point.path.data(), .name = point.name, .typeIndex = point.type};
+        signals[index] = {
+            .addressIndex = index, .path = point.path.data(), .name = point.name, .typeIndex = point.type};
     }
     return signals;
 }();
@@ -96,7 +97,8 @@ void c1_tarnwick_register_test_point_map(HostBlock& block) {
     c1_tarnwick_fill_test_point_addresses();
     testPointStaticInfo.at60 = 0;
     TestPointMap* map = c1_tarnwick_get_test_point_map();
-    *map = {.staticInfo = &testPointStaticInfo, .at8 = &ZERO_FIELD, .addresses = c1_tarnwick_get_test_point_addresses()};
+    *map = {
+        .staticInfo = &testPointStaticInfo, .at8 = &ZERO_FIELD, .addresses = c1_tarnwick_get_test_point_addresses()};
     host_generic_call(block, HOST_CALL_TEST_POINT_MAP, 0, map);
 }
 

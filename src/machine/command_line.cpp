@@ -28,7 +28,8 @@ int handle_autoinheritance_command(const MexCall& call) {
 }
 
 int handle_resolved_functions_command(const MexCall& call) {
-    if (call.prhs.size() < 3 || !argument_is(call, 0, RESOLVED_FUNCTIONS_COMMAND) || !argument_is(call, 1, MACHINE_NAME)) {
+    if (call.prhs.size() < 3 || !argument_is(call, 0, RESOLVED_FUNCTIONS_COMMAND) ||
+        !argument_is(call, 1, MACHINE_NAME)) {
         return 0;
     }
     const std::array withoutMachine{call.prhs[0], call.prhs[2]};

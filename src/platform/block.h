@@ -64,6 +64,10 @@ inline constexpr std::uint32_t STATUS_FLAG_KEEP_REGISTRATION = 1U << 15;
 inline constexpr double PERIOD_INHERITED = -1.0;
 inline constexpr double PERIOD_CONTINUOUS = 0.0;
 
+// How a port's class is told to the host.
+inline constexpr double BASE_TYPE_SINGLE = 9;
+inline constexpr double BASE_TYPE_DOUBLE = 10;
+
 enum SimMode : int { SIM_MODE_NORMAL = 0, SIM_MODE_CODEGEN = 2, SIM_MODE_3 = 3 };
 
 // Four words that stand for a version of something; only the host compares them.

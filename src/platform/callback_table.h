@@ -24,8 +24,8 @@ struct ChartCallbackTable {
     Callback terminateFcn = nullptr;
     Callback enableFcn = nullptr;
     Callback disableFcn = nullptr;
-    mxArray* (*getRawSimStateFcn)(void* instance) = nullptr;                     // the host destroys the result
-    mxArray* (*getSimStateInfoFcn)() = nullptr;                                  // the host destroys the result
+    mxArray* (*getRawSimStateFcn)(void* instance) = nullptr;                    // the host destroys the result
+    mxArray* (*getSimStateInfoFcn)() = nullptr;                                 // the host destroys the result
     void (*setRawSimStateFcn)(void* instance, const mxArray* state) = nullptr;  // the host keeps the state
     Callback flag108Fcn = nullptr;
     Callback zeroPeriodStepFcn = nullptr;

@@ -59,8 +59,9 @@ void cN_tarnwick_method_dispatcher(const Chart& chart, const ChartCallbackTable&
     case METHOD_PROCESS_PARAMETERS:
         return cN_tarnwick_process_parameters(chart, block);
     default:
-        raise_error("Stateflow Internal Error:\nError calling c%u_tarnwick_method_dispatcher.\nCan't handle method %d.\n",
-                    chart.chartFileNumber, method);
+        raise_error(
+            "Stateflow Internal Error:\nError calling c%u_tarnwick_method_dispatcher.\nCan't handle method %d.\n",
+            chart.chartFileNumber, method);
     }
 }
 

@@ -39,7 +39,8 @@ template <const Function& function, typename... Parameters>
 auto initial_variables(void (* /*kernel*/)(const Script&, Parameters...), std::span<void* const> buffers) {
     return [&]<std::size_t... index>(std::index_sequence<index...>) {
         return std::tuple{initial_value<std::remove_cvref_t<Parameters>>(VARIABLES<function>[index], buffers)...};
-    }(std::index_sequence_for<Parameters...>());
+    }
+    (std::index_sequence_for<Parameters...>());
 }
 
 // Flattened, so that each kind's table of data dissolves into straight code.

@@ -59,7 +59,8 @@ void for_each_variable(Values& values, Visit visit) {
         static_assert(((sizeof(std::get<index>(values)) == VARIABLES<function>[index].valueClass->bytes) && ...),
                       "the code and the table differ in a variable's class");
         (visit(VARIABLES<function>[COUNT - 1 - index], std::get<COUNT - 1 - index>(values)), ...);
-    }(std::make_index_sequence<COUNT>());
+    }
+    (std::make_index_sequence<COUNT>());
 }
 
 // Runs `statements(script)` with the function's variables in the debugger's scope. After a stop the scope

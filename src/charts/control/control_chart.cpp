@@ -75,12 +75,12 @@ constexpr auto TRANSITION_OUTLINES = [] {
     return outlines;
 }();
 
-static_assert(std::ranges::all_of(
-                  TRANSITIONS,
-                  [](const Transition& transition) {
-                      return transition.number == &transition - TRANSITIONS.data() &&
-                             std::ranges::count(TRANSITION_OUTLINES, transition.number, &TransitionOutline::number) == 1;
-                  }),
+static_assert(std::ranges::all_of(TRANSITIONS,
+                                  [](const Transition& transition) {
+                                      return transition.number == &transition - TRANSITIONS.data() &&
+                                             std::ranges::count(TRANSITION_OUTLINES, transition.number,
+                                                                &TransitionOutline::number) == 1;
+                                  }),
               "a transition's number is its row, and it is registered once");
 
 constexpr auto STATE_OUTLINES = [] {

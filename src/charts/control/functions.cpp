@@ -13,16 +13,15 @@ namespace {
 // The call frame. While the statements run, the debugger finds the function's data at these addresses.
 template <const Function& function, typename Variables, typename Statements>
 [[gnu::flatten]] void in_frame(Variables variables, Statements statements) {
-    const InstanceId& id = step.report.id;
-    for_each_variable<function>(variables, [&](const Datum& datum, const auto& value) {
+    for_each_variable<function>(variables, [](const Datum& datum, const auto& value) {
         if (belongs_to_function(datum)) {
-            debug_push_data_address(id, datum.number, &value);
+            debug_push_data_address(step.report.id, datum.number, &value);
         }
     });
-    run_script<function>(id, variables, statements);
-    for_each_variable<function>(variables, [&](const Datum& datum, const auto& /*value*/) {
+    run_script<function>(step.report.id, variables, statements);
+    for_each_variable<function>(variables, [](const Datum& datum, const auto& /*value*/) {
         if (belongs_to_function(datum)) {
-            debug_pop_data_address(id, datum.number);
+            debug_pop_data_address(step.report.id, datum.number);
         }
     });
 }
@@ -105,8 +104,8 @@ PreambleDecision SetWhich_from_p2maxFreqPDaccumCB_AND_check_if_preamblefound(dou
             yfound = script.decide(0, script.chain(0, anyRepeats)) ? assign(script, 3, 1) : assign(script, 5, 0);
 
             script.line(8);
-            const bool largerRepeats = script.condition(4, pk3max1_indx == pk2max1_indx) ||
-                                       script.condition(5, pk3max2_indx == pk2max1_indx);
+            const bool largerRepeats =
+                script.condition(4, pk3max1_indx == pk2max1_indx) || script.condition(5, pk3max2_indx == pk2max1_indx);
             ywhich = script.decide(1, script.chain(1, largerRepeats)) ? assign(script, 9, 0) : assign(script, 11, 1);
         });
     return {yfound, ywhich};
@@ -115,8 +114,8 @@ PreambleDecision SetWhich_from_p2maxFreqPDaccumCB_AND_check_if_preamblefound(dou
 TriggerCounts SetSym1TOconditions(double which, double p2max1_index, double p2max2_index) {
     TriggerCounts counts{};
     double offset = 0.0;
-    const auto variables =
-        std::apply([&](auto&... count) { return std::tie(which, p2max1_index, p2max2_index, count..., offset); }, counts);
+    const auto variables = std::apply(
+        [&](auto&... count) { return std::tie(which, p2max1_index, p2max2_index, count..., offset); }, counts);
     in_frame<scripts::SetSym1TOconditions>(variables, [&](const Script& script) {
         constexpr double NOMINAL_INDEX = 3;
         script.line(2);

@@ -91,7 +91,8 @@ bool take(const Transition& transition) {
 // The state that the first complete path from `source` leads to, if any. A junction from which nothing
 // leads on counts as a failed test, and the next alternative before it is tried.
 const State* find_target(Source source) {
-    for (const Transition* transition = first_from(source); transition != nullptr; transition = next_after(transition)) {
+    for (const Transition* transition = first_from(source); transition != nullptr;
+         transition = next_after(transition)) {
         if (take(*transition)) {
             const Node to = transition->to;
             if (const State* target = is_junction(to) ? find_target(to) : HIERARCHY.state[to]) {
