@@ -89,9 +89,8 @@ public:
         };
         stage([&] { run_rows(); });
         stage([&] { simulation.terminate(); });
-        for (Output* each : outputs) {
-            stage([&] { each->finish(); });
-        }
+        // Last opened, first closed: a file that both have open is removed by the one that created it.
+        std::for_each(outputs.rbegin(), outputs.rend(), [&](Output* each) { stage([&] { each->finish(); }); });
         print_reports();
         return status;
     }

@@ -57,31 +57,33 @@ struct State {
     Action exit = nullptr;
 };
 
-// In order of their numbers. No transition leads to `END`.
+inline constexpr Action NO_ENTRY = nullptr;
+
+// State, parent, entry action, exit action; in order of their numbers. No transition leads to `END`.
 // clang-format off
 inline constexpr auto STATES = std::to_array<State>({
-    {NAMED(Align_to_pk2search_range),      CHART, nullptr, c1_tarnwick_exit_Align_to_pk2search_range},
-    {NAMED(Align_to_pk3search_range),      CHART, nullptr, c1_tarnwick_exit_Align_to_pk3search_range},
-    {NAMED(Check_preamble_found),          CHART, nullptr, c1_tarnwick_exit_Check_preamble_found},
-    {NAMED(Data_final_decoding),           CHART, nullptr, c1_tarnwick_exit_Data_final_decoding},
+    {NAMED(Align_to_pk2search_range),      CHART, NO_ENTRY, c1_tarnwick_exit_Align_to_pk2search_range},
+    {NAMED(Align_to_pk3search_range),      CHART, NO_ENTRY, c1_tarnwick_exit_Align_to_pk3search_range},
+    {NAMED(Check_preamble_found),          CHART, NO_ENTRY, c1_tarnwick_exit_Check_preamble_found},
+    {NAMED(Data_final_decoding),           CHART, NO_ENTRY, c1_tarnwick_exit_Data_final_decoding},
     {NAMED(END),                           CHART},
-    {NAMED(Final_TO_FCOcalc),              CHART, nullptr, c1_tarnwick_exit_Final_TO_FCOcalc},
-    {NAMED(Found_first_peak),              CHART, nullptr, c1_tarnwick_exit_Found_first_peak},
-    {NAMED(Initialization_final_decoding), CHART, nullptr, c1_tarnwick_exit_Initialization_final_decoding},
+    {NAMED(Final_TO_FCOcalc),              CHART, NO_ENTRY, c1_tarnwick_exit_Final_TO_FCOcalc},
+    {NAMED(Found_first_peak),              CHART, NO_ENTRY, c1_tarnwick_exit_Found_first_peak},
+    {NAMED(Initialization_final_decoding), CHART, NO_ENTRY, c1_tarnwick_exit_Initialization_final_decoding},
     {NAMED(No_first_peak),                 CHART, c1_tarnwick_entry_No_first_peak},
-    {NAMED(Pilot_final_decoding),          CHART, nullptr, c1_tarnwick_exit_Pilot_final_decoding},
-    {NAMED(Search_second_peak),            CHART, nullptr, c1_tarnwick_exit_Search_second_peak},
+    {NAMED(Pilot_final_decoding),          CHART, NO_ENTRY, c1_tarnwick_exit_Pilot_final_decoding},
+    {NAMED(Search_second_peak),            CHART, NO_ENTRY, c1_tarnwick_exit_Search_second_peak},
     {NAMED(Found_second_peak_max1),        Search_second_peak, c1_tarnwick_entry_Found_second_peak_max1},
     {NAMED(Found_second_peak_max1ANDmax2), Search_second_peak, c1_tarnwick_entry_Found_second_peak_max1ANDmax2},
     {NAMED(Found_second_peak_max2),        Search_second_peak, c1_tarnwick_entry_Found_second_peak_max2},
     {NAMED(No_second_peak),                Search_second_peak, c1_tarnwick_entry_No_second_peak},
-    {NAMED(Search_third_peak),             CHART, nullptr, c1_tarnwick_exit_Search_third_peak},
+    {NAMED(Search_third_peak),             CHART, NO_ENTRY, c1_tarnwick_exit_Search_third_peak},
     {NAMED(Found_third_peak_max1),         Search_third_peak, c1_tarnwick_entry_Found_third_peak_max1},
     {NAMED(Found_third_peak_max1ANDmax2),  Search_third_peak, c1_tarnwick_entry_Found_third_peak_max1ANDmax2},
     {NAMED(Found_third_peak_max2),         Search_third_peak, c1_tarnwick_entry_Found_third_peak_max2},
     {NAMED(No_third_peak),                 Search_third_peak},
-    {NAMED(Sym1TO_conditions),             CHART, nullptr, c1_tarnwick_exit_Sym1TO_conditions},
-    {NAMED(TO_FCOsym1_calc),               CHART, nullptr, c1_tarnwick_exit_TO_FCOsym1_calc},
+    {NAMED(Sym1TO_conditions),             CHART, NO_ENTRY, c1_tarnwick_exit_Sym1TO_conditions},
+    {NAMED(TO_FCOsym1_calc),               CHART, NO_ENTRY, c1_tarnwick_exit_TO_FCOsym1_calc},
 });
 // clang-format on
 
