@@ -32,10 +32,10 @@ public:
     Caller(const std::uint8_t* bytes, std::size_t size) : data(bytes, size) { add_block(); }
 
     void run() {
-        static constexpr std::array ACTIONS{&Caller::add_block,       &Caller::start_block,    &Caller::send_method,
-                                            &Caller::step_block,      &Caller::step_block,     &Caller::call_a_command,
-                                            &Caller::restore_state,   &Caller::break_function, &Caller::set_answer,
-                                            &Caller::change_the_host, &Caller::break_port};
+        static constexpr std::array ACTIONS{
+            &Caller::add_block,  &Caller::start_block,     &Caller::send_method,   &Caller::step_block,
+            &Caller::step_block, &Caller::call_a_command,  &Caller::restore_state, &Caller::break_function,
+            &Caller::set_answer, &Caller::change_the_host, &Caller::break_port,    &Caller::visit_with_another_model};
         for (int count = 0; count < 64 && data.remaining_bytes() > 0; ++count) {
             guarded([&] { (this->*pick(ACTIONS))(); });
         }
@@ -129,6 +129,14 @@ private:
         }
     }
 
+    // Another model comes and goes in the same module, and its block is freed.
+    void visit_with_another_model() {
+        Simulation other(mexFunction);
+        Block& block = other.add(any_block().chartNumber);
+        block.record.inputPorts = block.record.inputPorts.first(data.ConsumeBool() ? 0 : block.inputs.size());
+        other.start();
+    }
+
     void start_block() {
         Block& block = any_block();
         for (const int method : {METHOD_SET_WORK_WIDTHS, METHOD_START, METHOD_INITIALIZE}) {
@@ -214,7 +222,9 @@ private:
         info.codegenKind = static_cast<int>(below(5));
         info.majorStep = !data.ConsumeBool();
         info.statusFlags = data.ConsumeBool() ? STATUS_FLAG_KEEP_REGISTRATION : 0;
-        info.host_generic_call = data.ConsumeBool() ? nullptr : info.host_generic_call;
+        const std::array<decltype(info.host_generic_call), 3> entries{
+            info.host_generic_call, nullptr, [](auto&&...) -> int { raise_error("The host refuses."); }};
+        info.host_generic_call = pick(entries);
         simulation.time = number();
         HostBlock& record = any_block().record;
         record.samplePeriods = {&pick(PERIODS), 1};

@@ -155,6 +155,27 @@ TEST_F(Shell, ABlockWithoutATableRefusesTableMethodsButTerminates) {
               "ended: A block method needs a block.");
 }
 
+TEST_F(Shell, AChartNeverWorksOnABlockThatIsGone) {
+    Block& first = started(5);
+    for (const bool startFails : {true, false}) {
+        {
+            Simulation other(module.entry());
+            Block& second = other.add(5);
+            second.record.inputPorts = second.record.inputPorts.first(startFails ? 0 : 1);
+            EXPECT_EQ(outcome_of([&] { second.send(METHOD_START); }) != "ok", startFails);
+        }
+        EXPECT_THAT(outcome_of([&] { step(first, {3}); }), StartsWith(startFails ? "ok" : "trapped: Block"));
+    }
+    EXPECT_THAT(outputs_of(first), ElementsAre(1));
+}
+
+TEST_F(Shell, AFailingHostCallIsTrappedLikeAnyOtherError) {
+    simulation.simInfo.host_generic_call = [](auto&&...) -> int { throw std::runtime_error("refused"); };
+    Block& block = simulation.add(1);
+    EXPECT_EQ(outcome_of([&] { block.send(METHOD_START); }), "trapped: refused");
+    EXPECT_EQ(block.record.userData, nullptr);
+}
+
 TEST_F(Shell, AMissingPortStopsAStepBeforeItReportsAnything) {
     simulation.add(1);
     started(37);

@@ -169,6 +169,7 @@ TEST_F(SimState, TheHostsSideCanRefuseOrFail) {
         return "ended: Stateflow Internal Error: \nError calling " + what + ".\n";
     };
     EXPECT_EQ(outcome_of([&] { other.restore(saved); }), failure("'chart_simctx_high2raw'"));
+    EXPECT_EQ(interpreter().lastError, "The saved state is another chart's.");
     EXPECT_EQ(outcome_of([&] { block.send(METHOD_SET_SIM_STATE); }), failure("'chart_simctx_high2raw'"));
 
     for (const Function& answer : {Function(fail), Function([](const Arguments&) { return mxArray{}; })}) {

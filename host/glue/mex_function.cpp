@@ -1,9 +1,11 @@
 // The host's glue: turns each call of the module into a command, a chart lookup or a call through a table.
 #include "host/glue/mex_function.h"
 
+#include <exception>
 #include <string>
+#include <utility>
 
-#include "host/runtime/call.h"
+#include "host/runtime/heap.h"
 #include "host/runtime/interpreter.h"
 #include "machine/registry.h"
 #include "platform/block.h"
@@ -47,9 +49,14 @@ void send_to_chart(HostBlock& block, BlockMethod method) {
     }
 }
 
+bool is_running(const HostBlock& block) {
+    return block.userData != nullptr && block.userData->servedBlock != nullptr;
+}
+
 Table& table_of(const HostBlock& block) {
-    if (block.userData == nullptr) {
-        raise_error("Block '%s' is not running: it has not been started, or has been terminated.", block.path.c_str());
+    if (!is_running(block)) {
+        raise_error("Block '%s' is not running: it has not been started, or its chart has been terminated.",
+                    block.path.c_str());
     }
     return *block.userData;
 }
@@ -71,16 +78,9 @@ void set_work_widths(HostBlock& block) {
     send_to_chart(block, METHOD_SET_WORK_WIDTHS);
 }
 
-// A start that fails hands over no table.
 void start(HostBlock& block) {
-    Table* const before = block.userData;
-    try {
-        tarnwick::machine_global_startup(block);
-        send_to_chart(block, METHOD_START);
-    } catch (...) {
-        block.userData = before;
-        throw;
-    }
+    tarnwick::machine_global_startup(block);
+    send_to_chart(block, METHOD_START);
     if (!mexIsLocked()) {
         mexLock();
     }
@@ -127,7 +127,10 @@ void derivatives(HostBlock& block) {
 }
 
 void release(HostBlock& block) {
-    block.userData = nullptr;
+    Table* const table = std::exchange(block.userData, nullptr);
+    if (table != nullptr && table->servedBlock == &block) {
+        table->servedBlock = nullptr;
+    }
     tarnwick::machine_global_shutdown();
     while (mexIsLocked()) {
         mexUnlock();
@@ -137,7 +140,7 @@ void release(HostBlock& block) {
 // The simulation is over even if the chart's own terminate fails, or the block has no table.
 void terminate(HostBlock& block) {
     try {
-        if (block.userData != nullptr) {
+        if (is_running(block)) {
             call_slot<&Table::terminateFcn>(block);
         }
     } catch (...) {
@@ -174,7 +177,7 @@ template <void (*method)(HostBlock&)>
 void trapped(HostBlock& block) {
     try {
         method(block);
-    } catch (const MexError& error) {
+    } catch (const std::exception& error) {
         block.root->errorStatus = error.what();
     }
 }

@@ -19,8 +19,7 @@ struct TestPoint {
     double value() const;
 };
 
-// A model of chart blocks, and one run of it. A chart goes on pointing at its block after terminate, so the
-// blocks live as long as the simulation.
+// A model of chart blocks, and one run of it.
 class Simulation {
 public:
     explicit Simulation(MexFunction entry);

@@ -42,7 +42,7 @@ constexpr auto TEST_POINTS = [] {
     }
     for (const State& state : STATES) {
         const char* superstate = state.parent == CHART ? "" : HIERARCHY.state[state.parent]->name;
-        points[count++] = test_point(superstate, state.name, TYPE_UINT8, &chartData.is_active[state.number]);
+        points[count++] = test_point(superstate, state.name, TYPE_UINT8, &chartData.is_active_state[state.number]);
     }
     return points;
 }();

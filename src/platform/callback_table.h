@@ -33,4 +33,8 @@ struct ChartCallbackTable {
     BlockCallback writeRtwFcn = nullptr;
     BlockCallback setWorkWidthsFcn = nullptr;
     BlockCallback startFcn = nullptr;
+
+    // Blocks of one chart share its table, and the chart works on the one that started last. The host clears
+    // this when it terminates that block, since it may then free it.
+    const HostBlock* servedBlock = nullptr;
 };

@@ -1,5 +1,7 @@
 #include "shell/methods.h"
 
+#include <utility>
+
 #include "exchange/checksums.h"
 #include "exchange/registration.h"
 #include "exchange/symbol_mapping.h"
@@ -47,6 +49,16 @@ void prepare_code_generation(const Chart& chart, HostBlock& block) {
     block.options |= BLOCK_OPTION_CODEGEN_PREPARED;
 }
 
+void announce(const Chart& chart, HostBlock& block) {
+    if (!is_codegen_call(block)) {
+        if (is_control_chart(chart)) {
+            c1_tarnwick_register_test_point_map(block);
+        }
+        cN_tarnwick_start_hook(chart);
+    }
+    cN_tarnwick_register_with_debugger(chart, block, /*full=*/true);
+}
+
 }  // namespace
 
 void cN_tarnwick_method_dispatcher(const Chart& chart, const ChartCallbackTable& callbacks, HostBlock& block,
@@ -75,21 +87,22 @@ void cN_tarnwick_set_work_widths(const Chart& chart, HostBlock& block) {
 }
 
 void cN_tarnwick_start(const Chart& chart, const ChartCallbackTable& callbacks, HostBlock& block) {
+    const ChartData before = chart.record;
     ChartCallbackTable& table = chart.record.callbacks;
-    const double lastStepTime = table.lastStepTime;
     table = callbacks;
     table.isEmbeddedMatlab = is_control_chart(chart) ? 0 : 1;
-    table.lastStepTime = lastStepTime;
+    table.lastStepTime = before.callbacks.lastStepTime;
+    table.servedBlock = &block;
     chart.record.block = &block;
-    block.userData = &table;
-
-    if (!is_codegen_call(block)) {
-        if (is_control_chart(chart)) {
-            c1_tarnwick_register_test_point_map(block);
-        }
-        cN_tarnwick_start_hook(chart);
+    ChartCallbackTable* const userDataBefore = std::exchange(block.userData, &table);
+    try {
+        announce(chart, block);
+    } catch (...) {
+        // A start that fails hands over no table, and does not take the chart from a block that is running.
+        chart.record = before;
+        block.userData = userDataBefore;
+        throw;
     }
-    cN_tarnwick_register_with_debugger(chart, block, /*full=*/true);
 }
 
 void cN_tarnwick_process_parameters(const Chart& chart, HostBlock& block) {

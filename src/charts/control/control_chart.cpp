@@ -17,7 +17,7 @@ void c1_tarnwick_initialize(const Chart& chart) {
     take_block_time(chart);
     chartData.sideEffectsPending = false;
     mx_destroy_slot(chartData.setSimStateSideEffectsInfo);
-    chartData.is_active = {};
+    chartData.is_active_state = {};
     chartData.is_Search_second_peak = NO_STATE;
     chartData.is_Search_third_peak = NO_STATE;
     chartData.is_c1_tarnwick = NO_STATE;

@@ -21,9 +21,9 @@ struct ControlChartData {
     std::uint8_t is_c1_tarnwick = NO_STATE;
     std::uint8_t is_Search_second_peak = NO_STATE;
     std::uint8_t is_Search_third_peak = NO_STATE;
-    std::array<std::uint8_t, CHART> is_active{};  // by state; for the host alone, no decision reads them
+    std::array<std::uint8_t, CHART> is_active_state{};  // by state; for the host alone, no decision reads them
 
-    // From a restored state. Nothing reads the array; the flag makes the next step rebuild `is_active`.
+    // From a restored state. Nothing reads the array; the flag makes the next step rebuild those flags.
     mxArray* setSimStateSideEffectsInfo = nullptr;
     bool sideEffectsPending = false;
 

@@ -136,7 +136,7 @@ void leave(const State& state) {
     }
     step.report.state(TAG_STATE_EXIT_ENTER, state.number);
     run(state.exit);
-    chartData.is_active[state.number] = 0;
+    chartData.is_active_state[state.number] = 0;
     active_child(state.parent) = NO_STATE;
     step.report.state(TAG_STATE_DEACTIVATE, state.number);
     step.report.state(TAG_FUNCTION_EXIT, state.number);
@@ -153,7 +153,7 @@ void enter_default_of(Node parent) {
 void enter(const State& state) {
     active_child(state.parent) = HIERARCHY.code[state.number];
     step.report.state(TAG_STATE_ACTIVATE, state.number);
-    chartData.is_active[state.number] = 1;
+    chartData.is_active_state[state.number] = 1;
     run(state.entry);
     enter_default_of(state.number);
 }
@@ -191,7 +191,7 @@ void c1_tarnwick_chart_step() {
 void c1_tarnwick_apply_sim_state_side_effects() {
     if (std::exchange(chartData.sideEffectsPending, false)) {
         for (const State& state : STATES) {
-            chartData.is_active[state.number] = is_selected(state) ? 1 : 0;
+            chartData.is_active_state[state.number] = is_selected(state) ? 1 : 0;
         }
     }
 }
