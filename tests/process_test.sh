@@ -26,6 +26,9 @@ expect "a closed pipe" 2 "${PIPESTATUS[1]}"
 flag --input "$work"
 expect "an input that can't be read" 2 $?
 
+printf 'in\n1\nx\n' | "$host" simulate --chart 5 --output "$work/out.csv" 2>&-
+expect "the output when standard error is closed" $'time,y\n0,0' "$(cat "$work/out.csv")"
+
 flag --trace "$work/in.csv" <"$work/in.csv"
 expect "a trace over the redirected input" 2 $?
 flag --input "$work/in.csv" >>"$work/in.csv"

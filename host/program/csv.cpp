@@ -11,6 +11,9 @@
 namespace host {
 namespace {
 
+// Bounds the memory that any input can take. The widest chart's row fits even with every digit written out.
+constexpr std::size_t LONGEST_LINE = 150000;
+
 // Keeps a message on one short line, whatever the input held.
 std::string excerpt(std::string_view cell) {
     constexpr std::size_t LONGEST = 60;
@@ -34,7 +37,7 @@ std::string columns_taken(const std::vector<Port>& ports) {
 }  // namespace
 
 CsvReader::CsvReader(std::istream& source, std::string sourceName, std::vector<Port>& ports)
-    : stream(source), name(std::move(sourceName)) {
+    : stream(source), name(std::move(sourceName)), line(LONGEST_LINE + 1) {
     if (!read_cells()) {
         throw BadUse(name + " is empty: it needs a header" + columns_taken(ports));
     }
@@ -82,14 +85,19 @@ bool CsvReader::read_row() {
 }
 
 bool CsvReader::read_cells() {
-    if (!std::getline(stream, line)) {
-        if (stream.bad()) {
-            throw BadUse("cannot read " + name);
-        }
+    stream.getline(line.data(), static_cast<std::streamsize>(line.size()));
+    if (stream.bad()) {
+        throw BadUse("cannot read " + name);
+    }
+    if (stream.gcount() == 0) {
         return false;
     }
     ++lineNumber;
-    std::string_view rest = line;
+    if (stream.fail()) {
+        refuse("the line is longer than " + std::to_string(LONGEST_LINE) + " characters");
+    }
+    std::string_view rest(line.data(), static_cast<std::size_t>(stream.gcount()));
+    rest.remove_suffix(stream.eof() ? 0 : 1);  // the line break is counted too
     rest.remove_suffix(rest.ends_with('\r') ? 1 : 0);
     cells.clear();
     for (std::size_t comma = rest.find(','); comma != std::string_view::npos; comma = rest.find(',')) {

@@ -35,7 +35,7 @@ private:
     std::string name;
     std::vector<Column> columns;
     std::uint64_t lineNumber = 0;
-    std::string line;
+    std::vector<char> line;
     std::vector<std::string_view> cells;
 };
 

@@ -33,10 +33,8 @@ exit status: 0 all went well, 1 the module stopped or refused,
 )";
 
 bool asks_for_help(CommandLine arguments) {
-    if (!arguments.empty() && arguments.front() == "simulate") {
-        arguments = arguments.subspan(1);
-    }
-    return !arguments.empty() && (arguments.front() == "--help" || arguments.front() == "-h");
+    // After "call" every word is the module's.
+    return std::ranges::count(arguments, "--help") > 0 && arguments.front() != "call";
 }
 
 ExitStatus dispatch(CommandLine arguments, const Console& console) {

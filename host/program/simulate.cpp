@@ -34,7 +34,7 @@ Options parse_options(CommandLine words) {
         if (option == known.end()) {
             throw BadUse("unknown option '" + words[0] + "'; try --help");
         }
-        if (words.size() < 2) {
+        if (words.size() < 2 || known.contains(words[1])) {
             throw BadUse(words[0] + " needs a value");
         }
         if (option->second->has_value()) {
