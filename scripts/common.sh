@@ -1,6 +1,6 @@
 # Sourced by the scripts beside it. Nothing here reads standard input or writes to standard output.
 set -euo pipefail
-root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
+root=$(realpath "$(dirname "${BASH_SOURCE[0]}")/..")
 
 BUILD_PACKAGES=(g++ cmake ninja-build)
 
@@ -36,12 +36,16 @@ locked() (
   "$@"
 )
 
+# A build folder that came along with a copied or moved checkout still points at the old sources.
+is_ours() { grep -qsxF "CMAKE_HOME_DIRECTORY:INTERNAL=$root" "$root/build/$1/CMakeCache.txt"; }
+
 # Configuring anew finds the libraries that were installed since the last time.
 configure_and_build() { # preset, targets...
   local preset=$1
   shift
   say "building build/$preset"
-  quietly cmake -S "$root" --preset "$preset" && quietly ninja -C "$root/build/$preset" "$@"
+  is_ours "$preset" || rm -rf "$root/build/$preset"
+  quietly env -C "$root" PWD="$root" cmake --preset "$preset" && quietly ninja -C "$root/build/$preset" "$@"
 }
 
 build() { locked configure_and_build "$@"; }
