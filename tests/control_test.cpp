@@ -216,24 +216,30 @@ TEST_F(Control, ANaNAmplitudeLeavesAWindowWithoutSubstate) {
 }
 
 TEST_F(Control, AWindowKeepsItsTwoLargestAmplitudes) {
-    run_to("Search_second_peak");
     const struct {
         double amplitude;
-        const char* substate;
-        Numbers clearsAndMaxima;
-    } samples[] = {{5, "max1ANDmax2", {1, 1, 5, 0}},
-                   {8, "max1ANDmax2", {1, 1, 8, 5}},
-                   {6, "max2", {0, 1, 8, 6}},
-                   {8, "max1ANDmax2", {1, 1, 8, 8}},
-                   {9, "max1ANDmax2", {1, 1, 9, 8}},
-                   {8, "max2", {0, 1, 9, 8}},
-                   {7, "", {0, 0, 9, 8}}};
-    for (const auto& [amplitude, substate, clearsAndMaxima] : samples) {
-        step_with(1, amplitude);
-        EXPECT_EQ(test_point(*substate != '\0' ? std::string("Found_second_peak_") + substate : "No_second_peak"), 1);
-        EXPECT_EQ((Numbers{chart.output("clear_pk2max1CB").get(), chart.output("clear_pk2max2CB").get(),
-                           test_point("pk2max1"), test_point("pk2max2")}),
-                  clearsAndMaxima);
+        std::string substate;
+        Numbers maxima;
+        Numbers clears;  // of the second window only
+    } samples[] = {{5, "max1ANDmax2", {5, 0}, {1, 1}},
+                   {8, "max1ANDmax2", {8, 5}, {1, 1}},
+                   {6, "max2", {8, 6}, {0, 1}},
+                   {8, "max1ANDmax2", {8, 8}, {1, 1}},
+                   {9, "max1ANDmax2", {9, 8}, {1, 1}},
+                   {8, "max2", {9, 8}, {0, 1}},
+                   {7, "", {9, 8}, {0, 0}}};
+    run_to("Search_second_peak");
+    for (const auto& [peak, record] :
+         {std::pair<std::string, std::string>{"second_peak", "pk2"}, {"third_peak", "pk3"}}) {
+        for (const auto& sample : samples) {
+            step_with(1, sample.amplitude);
+            EXPECT_EQ(test_point(sample.substate.empty() ? "No_" + peak : "Found_" + peak + "_" + sample.substate), 1);
+            EXPECT_EQ((Numbers{test_point(record + "max1"), test_point(record + "max2")}), sample.maxima);
+            EXPECT_EQ((Numbers{chart.output("clear_pk2max1CB").get(), chart.output("clear_pk2max2CB").get()}),
+                      record == "pk2" ? sample.clears : Numbers(2));
+        }
+        step_with(6, 1);  // on to the next window
+        step_with(8, 1);
     }
 }
 

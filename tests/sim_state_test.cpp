@@ -91,6 +91,14 @@ TEST_F(SimState, DescribesItsItemsInEncodedTexts) {
     mxArray saved = simulation.block_of(1).save();
     EXPECT_THAT(raw_state_of(saved).size, ElementsAre(60, 1));
     EXPECT_THAT(field_of(saved, "varInfo").size, ElementsAre(1, 60));
+    Numbers srcIds;
+    for (std::size_t index = 0; index < 60; ++index) {
+        srcIds.push_back(field_of(field_of(saved, "varInfo"), "srcId", index).real.at(0));
+    }
+    EXPECT_EQ(srcIds, (Numbers{409, 431, 539, 521, 463, 290, 291, 323, 410, 408, 523, 524, 537, 525, 533,
+                               450, 479, 413, 312, 529, 438, 530, 526, 532, 441, 401, 272, 419, 465, 464,
+                               423, 421, 425, 424, 536, 288, 289, 462, 461, 426, 262, 304, 261, 264, 305,
+                               263, 266, 306, 265, 268, 307, 267, 269, 437, 445, 442, 0,   0,   182, 206}));
     ASSERT_EQ(texts.size(), 6U);
     const std::string fields = "'type','srcId','name','auxInfo'";
     EXPECT_THAT(texts[0], StartsWith("100 S1x10" + fields + R"({{M[1],M[409],T"DataStartFFTCB",},{M[1],M[431],T"MSR)"));
