@@ -149,7 +149,7 @@ TEST_F(SimState, ABadCellStopsTheRestoreAndKeepsTheItemsBeforeIt) {
         {empty_matrix(), "Size mismatch for MATLAB expression 'yout'. Expected = 1x1 Actual = 0x0\n"},
         {numbers({1, 1, 2}, {1, 2}), "Size mismatch for MATLAB expression 'yout'. Expected = 1x1 Actual = 1x1x2\n"},
         {scalar(1, ArrayClass::int64), "Unsupported class type int64 for yout"},
-        {mxArray{}, "Stateflow Internal Error: Assertion failed: no array for 'yout'.\n"},
+        {mxArray{}, "Assertion failed: no array for 'yout'.\n"},
     };
     const ChartCallbackTable& table = *block.record.userData;
     for (const auto& [cell, message] : cases) {

@@ -80,7 +80,7 @@ void check_fit(const char* name, const mxArray& array, const CLayout& layout) {
 
 Array mx_from_c_data(const char* name, const void* data, const CLayout& layout) {
     if (data == nullptr) {
-        raise_error("Stateflow Internal Error: Assertion failed: no data for '%s'.\n", name);
+        raise_error("Assertion failed: no data for '%s'.\n", name);
     }
     return with_element_of(layout.type, [&](auto element, ArrayClass arrayClass) {
         const auto* next = static_cast<const std::byte*>(data);
@@ -102,7 +102,7 @@ Array mx_from_c_data(const char* name, const void* data, const CLayout& layout) 
 
 void mx_to_c_data(const char* name, Array array, void* destination, const CLayout& layout) {
     if (!array) {
-        raise_error("Stateflow Internal Error: Assertion failed: no array for '%s'.\n", name);
+        raise_error("Assertion failed: no array for '%s'.\n", name);
     }
     mxArray value = from_heap(std::move(array));
     if (value.arrayClass == ArrayClass::fixed_point) {

@@ -37,10 +37,10 @@ const Value& initial_value(const Datum& datum, std::span<void* const> buffers) {
 // A kernel's parameters are its variables. Inputs start as copies of their ports, all others as zero.
 template <const Function& function, typename... Parameters>
 auto initial_variables(void (* /*kernel*/)(const Script&, Parameters...), std::span<void* const> buffers) {
-    return [&]<std::size_t... index>(std::index_sequence<index...>) {
+    const auto gather = [&]<std::size_t... index>(std::index_sequence<index...>) {
         return std::tuple{initial_value<std::remove_cvref_t<Parameters>>(VARIABLES<function>[index], buffers)...};
-    }
-    (std::index_sequence_for<Parameters...>());
+    };
+    return gather(std::index_sequence_for<Parameters...>());
 }
 
 // Flattened, so that each kind's table of data dissolves into straight code.

@@ -55,12 +55,12 @@ template <const Function& function, typename Values, typename Visit>
 void for_each_variable(Values& values, Visit visit) {
     constexpr std::size_t COUNT = VARIABLES<function>.size();
     static_assert(std::tuple_size_v<Values> == COUNT, "the code and the table differ in their variables");
-    [&]<std::size_t... index>(std::index_sequence<index...>) {
+    const auto visitAll = [&]<std::size_t... index>(std::index_sequence<index...>) {
         static_assert(((sizeof(std::get<index>(values)) == VARIABLES<function>[index].valueClass->bytes) && ...),
                       "the code and the table differ in a variable's class");
         (visit(VARIABLES<function>[COUNT - 1 - index], std::get<COUNT - 1 - index>(values)), ...);
-    }
-    (std::make_index_sequence<COUNT>());
+    };
+    visitAll(std::make_index_sequence<COUNT>());
 }
 
 // Runs `statements(script)` with the function's variables in the debugger's scope. After a stop the scope
